@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Containers/UnrealString.h"
+
+#include <string>
+#include <string_view>
+
+// What is ill-formed becomes U+FFFD, in both directions.
+std::string ToUtf8(const FString& Text);
+FString FromUtf8(std::string_view Bytes);
+
+std::string ToLowerAscii(std::string_view Text);
+bool EqualsIgnoringAsciiCase(const FString& Left, const FString& Right);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "CoreMinimal.h"
+
+class FJsonObject;
+
+enum class EJson
+{
+	Null,
+	String,
+	Number,
+	Boolean,
+	Array,
+	Object,
+};
+
+/** One value of a parsed document. Asking for it as what it is not ends the program. */
+class FJsonValue
+{
+public:
+	/** Also takes a boolean, as "true" or "false", and a number, with its digits as they were sent. */
+	bool TryGetString(FString& OutText) const;
+
+	const TArray<TSharedPtr<FJsonValue>>& AsArray() const;
+	const TSharedPtr<FJsonObject>& AsObject() const;
+
+	EJson Type = EJson::Null;
+
+private:
+	friend class FJsonTreeBuilder;
+
+	FString Text;
+	TArray<TSharedPtr<FJsonValue>> Elements;
+	TSharedPtr<FJsonObject> Object;
+};

@@ -1,0 +1,49 @@
+#include "JsonObjectConverter.h"
+
+#include "Host/Text.h"
+
+static bool FillField(const FJsonValue& Value, const FProperty& Field, void* Address, int64 CheckFlags, int64 SkipFlags)
+{
+	const bool bIsRecord = Field.Type == EPropertyType::Struct;
+	HOST_CHECK(bIsRecord || Field.Type == EPropertyType::String,
+		"The host cannot fill " + ToUtf8(Field.Name.ToString()) + " from JSON: it is neither a text nor a record");
+
+	switch (Value.Type)
+	{
+	case EJson::Null:
+		return true;
+	case EJson::Array:
+	{
+		if (Value.AsArray().Num() == 0)
+		{
+			return true;
+		}
+		const FJsonValue& First = *Value.AsArray()[0];
+		return (!bIsRecord || First.Type == EJson::Object) && FillField(First, Field, Address, CheckFlags, SkipFlags);
+	}
+	case EJson::Object:
+		return bIsRecord &&
+			FJsonObjectConverter::JsonObjectToUStruct(
+				Value.AsObject().ToSharedRef(), Field.Target, Address, CheckFlags, SkipFlags);
+	default:
+		return !bIsRecord && Value.TryGetString(*static_cast<FString*>(Address));
+	}
+}
+
+bool FJsonObjectConverter::JsonObjectToUStruct(
+	const TSharedRef<FJsonObject>& Object, const UStruct* Struct, void* OutRecord, int64 CheckFlags, int64 SkipFlags)
+{
+	for (const FProperty& Field : Struct->Properties)
+	{
+		if ((CheckFlags != 0 && !(Field.Flags & CheckFlags)) || (Field.Flags & SkipFlags))
+		{
+			continue;
+		}
+		const TSharedPtr<FJsonValue> Member = Object->TryGetField(Field.Name.ToString());
+		if (Member.IsValid() && !FillField(*Member, Field, Field.GetAddress(OutRecord), CheckFlags, SkipFlags))
+		{
+			return false;
+		}
+	}
+	return true;
+}

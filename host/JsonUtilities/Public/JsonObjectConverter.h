@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Dom/JsonObject.h"
+#include "UObject/Class.h"
+
+/**
+ * Fills a record's fields, in order, from the members of the same name. A missing member, a null or an empty array
+ * leaves the field as it is, and any other array stands for its first element. At a value that does not fit its field
+ * the conversion stops, and returns false.
+ *
+ * The fields that take part are those with any of CheckFlags (all, if that is zero) and none of SkipFlags. They must be
+ * texts or records.
+ */
+class FJsonObjectConverter
+{
+public:
+	static bool JsonObjectToUStruct(const TSharedRef<FJsonObject>& Object, const UStruct* Struct, void* OutRecord,
+		int64 CheckFlags, int64 SkipFlags);
+
+	template <typename RecordType>
+	static bool JsonObjectToUStruct(
+		const TSharedRef<FJsonObject>& Object, RecordType* OutRecord, int64 CheckFlags, int64 SkipFlags)
+	{
+		return JsonObjectToUStruct(Object, RecordType::StaticStruct(), OutRecord, CheckFlags, SkipFlags);
+	}
+};
