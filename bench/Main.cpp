@@ -195,7 +195,7 @@ try
 			std::call_once(Once, [&] { FirstRequest.set_value(Request); });
 			Response.set_content(Answer, "application/json");
 		},
-		{.KeptConnections = 2 * MaxInFlight, .CertificatePath = ""});
+		{.KeptConnections = 2 * MaxInFlight});
 	const std::string Url = Server.GetUrl() + "/login";
 
 	FModuleClient Module(Url);

@@ -14,7 +14,7 @@ struct FLoopbackOptions
 	int KeptConnections = 0;
 
 	/** A PEM file with a certificate and its key, to speak https. */
-	std::string CertificatePath;
+	std::string CertificatePath{};
 };
 
 /** Answers POST requests on a loopback port that the system picks. The handler runs on several threads at once. */

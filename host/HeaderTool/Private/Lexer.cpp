@@ -37,7 +37,11 @@ std::size_t Measure(std::string_view Text)
 	{
 		return MeasureUpTo(Text, Text.front());
 	}
-	return std::max<std::size_t>(std::find_if_not(Text.begin(), Text.end(), IsWordCharacter) - Text.begin(), 1);
+
+	// In a number, as in 1'000, an apostrophe starts no literal.
+	const bool bIsNumber = std::isdigit(static_cast<unsigned char>(Text.front()));
+	const auto Belongs = [&](char Character) { return IsWordCharacter(Character) || (bIsNumber && Character == '\''); };
+	return std::max<std::size_t>(std::find_if_not(Text.begin(), Text.end(), Belongs) - Text.begin(), 1);
 }
 }
 

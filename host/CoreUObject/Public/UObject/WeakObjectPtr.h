@@ -22,7 +22,8 @@ template <typename T>
 class TWeakObjectPtr
 {
 public:
-	TWeakObjectPtr(const T* InObject = nullptr) : Object(InObject) {}
+	TWeakObjectPtr() = default;
+	TWeakObjectPtr(const T* InObject) : Object(InObject) {}
 
 	T* Get(bool bEvenIfPendingKill = false) const { return static_cast<T*>(Object.Get(bEvenIfPendingKill)); }
 
