@@ -5,7 +5,6 @@
 
 #include "Content.h"
 #include "Host.h"
-#include "Host/Text.h"
 #include "Widgets/SWidget.h"
 
 #include <charconv>
@@ -126,7 +125,7 @@ void StartGame(FHost& Host)
 
 	// The host has no screen, so say what would be on it.
 	Host.GetMoviePlayer().OnShown.AddLambda([](const SWidget& Shown)
-		{ Print("LoadingScreen shown " + ToUtf8(Shown.GetWidgetObject()->GetClass()->GetFName().ToString())); });
+		{ Print("LoadingScreen shown " + Shown.GetWidgetObject()->GetClass()->GetFName().ToUtf8()); });
 	Host.GetMoviePlayer().OnHidden.AddLambda([] { Print("LoadingScreen hidden"); });
 
 	Host.StartGame();

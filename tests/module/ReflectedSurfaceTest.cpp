@@ -1,4 +1,3 @@
-#include "Host/Text.h"
 #include "Host/Types.h"
 #include "loading_screen/GameInstanceWithLoadingScreen.h"
 #include "online/HTTPHelper.h"
@@ -96,7 +95,7 @@ const FLines PropertyTypes = {"bool", "int32", "text", "record ", "object ", "cl
 
 std::string Spell(const UObject* Object)
 {
-	return Object ? ToUtf8(Object->GetFName().ToString()) : "";
+	return Object ? Object->GetFName().ToUtf8() : "";
 }
 
 std::string Spell(uint32 Flags, const FLines& Names)
@@ -114,7 +113,7 @@ std::string DescribeProperties(const UStruct& Struct, const char* Indent)
 	std::ostringstream Out;
 	for (const FProperty& Property : Struct.Properties)
 	{
-		Out << Indent << ToUtf8(Property.Name.ToString()) << ": " << PropertyTypes.at(static_cast<int>(Property.Type))
+		Out << Indent << Property.Name.ToUtf8() << ": " << PropertyTypes.at(static_cast<int>(Property.Type))
 			<< Spell(Property.Target) << Spell(Property.Flags, PropertyFlags);
 	}
 	return Out.str();
@@ -123,7 +122,7 @@ std::string DescribeProperties(const UStruct& Struct, const char* Indent)
 std::string DescribeClass(const UClass& Class)
 {
 	std::string Text = "class " + Spell(&Class) + " : " + Spell(Class.SuperClass) + ", config " +
-		ToUtf8(Class.ConfigName.ToString()) + Spell(Class.Flags, ClassFlags) + DescribeProperties(Class, "\t");
+		Class.ConfigName.ToUtf8() + Spell(Class.Flags, ClassFlags) + DescribeProperties(Class, "\t");
 	for (const UFunction* const Function : Class.Functions)
 	{
 		Text += '\t';

@@ -1,6 +1,5 @@
 #include "support/Listener.h"
 
-#include "Host/Text.h"
 #include "UObject/UObjectGlobals.h"
 #include "online/OnlineRecords.h"
 
@@ -9,7 +8,7 @@ static std::string DescribeFields(const UStruct& Type, const FValue& Record, con
 	std::string Text;
 	for (const FProperty& Field : Type.Properties)
 	{
-		const std::string Name = Prefix + ToUtf8(Field.Name.ToString());
+		const std::string Name = Prefix + Field.Name.ToUtf8();
 		if (Field.Type == EPropertyType::Struct)
 		{
 			Text += DescribeFields(*Field.Target, Record[Field.Name], Name + ".");
@@ -44,7 +43,7 @@ FListener::FListener(UObject& Client)
 		Blueprint.AddEvent(Event.Name, Event.Target->GetPathName(),
 			[this](const FEventCall& Call)
 			{
-				Heard.push_back(ToUtf8(Call.Function.GetFName().ToString()) + " " + Call["bSuccess"].ToJson() +
+				Heard.push_back(Call.Function.GetFName().ToUtf8() + " " + Call["bSuccess"].ToJson() +
 					DescribeFields(*Call.Function.Properties[0].Target, Call["ResponseStruct"], ""));
 				OnHeard();
 			});

@@ -1,6 +1,5 @@
 #include "Modules/ModuleManager.h"
 
-#include "Host/Text.h"
 #include "Misc/AssertionMacros.h"
 
 #include <algorithm>
@@ -36,7 +35,7 @@ IModuleInterface& FModuleManager::LoadModuleChecked(FName Name)
 	}
 
 	const auto Found = FindByName(Linked, Name);
-	HOST_CHECK(Found != Linked.end(), "No module named " + ToUtf8(Name.ToString()) + " is linked");
+	HOST_CHECK(Found != Linked.end(), "No module named " + Name.ToUtf8() + " is linked");
 	std::unique_ptr<IModuleInterface> Module = Found->second();
 	Module->StartupModule();
 	return *Loaded.emplace_back(Name, std::move(Module)).second;

@@ -6,6 +6,11 @@
 
 FName::FName(const ANSICHAR* Text) : Entry(FindOrAdd(Text)) {}
 
+FString FName::ToString() const
+{
+	return FromUtf8(Entry->Spelling);
+}
+
 const FName::FEntry* FName::FindOrAdd(const std::string& Text)
 {
 	// Never destroyed, as globals hold names until the process ends.
@@ -15,7 +20,7 @@ const FName::FEntry* FName::FindOrAdd(const std::string& Text)
 	FEntry& Found = Position->second;
 	if (bAdded)
 	{
-		Found.Spelling = FromUtf8(Text);
+		Found.Spelling = Text;
 		Found.LowerCase = FindOrAdd(ToLowerAscii(Text));
 	}
 	return &Found;

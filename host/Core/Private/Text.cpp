@@ -11,10 +11,9 @@ namespace
 {
 constexpr UChar32 ReplacementCharacter = 0xFFFD;
 
-template <typename CharType>
-CharType ToLower(CharType Character)
+char ToLower(char Character)
 {
-	return Character >= 'A' && Character <= 'Z' ? static_cast<CharType>(Character - 'A' + 'a') : Character;
+	return Character >= 'A' && Character <= 'Z' ? static_cast<char>(Character - 'A' + 'a') : Character;
 }
 
 std::string EncodeUtf8(const TCHAR* Text, int32 TextLength)
@@ -53,14 +52,13 @@ FString FromUtf8(std::string_view Bytes)
 std::string ToLowerAscii(std::string_view Text)
 {
 	std::string Lower(Text);
-	std::transform(Lower.begin(), Lower.end(), Lower.begin(), ToLower<char>);
+	std::transform(Lower.begin(), Lower.end(), Lower.begin(), ToLower);
 	return Lower;
 }
 
-bool EqualsIgnoringAsciiCase(const FString& Left, const FString& Right)
+bool EqualsIgnoringAsciiCase(std::string_view Left, std::string_view Right)
 {
-	return std::equal(Left.begin(), Left.end(), Right.begin(), Right.end(),
-		[](TCHAR A, TCHAR B) { return ToLower(A) == ToLower(B); });
+	return std::ranges::equal(Left, Right, {}, ToLower, ToLower);
 }
 
 FString FString::FromInt(int32 Number)

@@ -19,9 +19,8 @@ const std::vector<UField*>& GetAllFields()
 UField* FindFieldByPath(std::string_view Path)
 {
 	// The newest first: a Blueprint that was defined again may have a predecessor that is still to be collected.
-	const std::string Wanted = ToLowerAscii(Path);
 	const auto Found = std::find_if(GetAllFields().rbegin(), GetAllFields().rend(),
-		[&](const UField* Field) { return ToLowerAscii(Field->GetPathName()) == Wanted; });
+		[&](const UField* Field) { return EqualsIgnoringAsciiCase(Field->GetPathName(), Path); });
 	return Found != GetAllFields().rend() ? *Found : nullptr;
 }
 
@@ -51,7 +50,7 @@ std::string UField::GetPathName() const
 {
 	const auto* const Owner = static_cast<const UField*>(GetOuter());
 	const std::string Prefix = Owner ? Owner->GetPathName() + (Owner->GetOuter() ? ":" : ".") : "";
-	return Prefix + ToUtf8(GetFName().ToString());
+	return Prefix + GetFName().ToUtf8();
 }
 
 const FProperty* UStruct::FindProperty(FName Name) const

@@ -1,7 +1,6 @@
 #include "UObject/Object.h"
 
 #include "Host/Glue.h"
-#include "Host/Text.h"
 #include "ObjectTable.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -49,7 +48,7 @@ void UObject::MarkPendingKill()
 UFunction* UObject::FindFunctionChecked(FName FunctionName) const
 {
 	UFunction* const Function = GetClass()->FindFunctionByName(FunctionName);
-	HOST_CHECK(Function, GetClass()->GetPathName() + " has no function " + ToUtf8(FunctionName.ToString()));
+	HOST_CHECK(Function, GetClass()->GetPathName() + " has no function " + FunctionName.ToUtf8());
 	return Function;
 }
 

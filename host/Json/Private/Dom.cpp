@@ -9,7 +9,7 @@ bool FJsonValue::TryGetString(FString& OutText) const
 	const bool bHasText = Type == EJson::String || Type == EJson::Number || Type == EJson::Boolean;
 	if (bHasText)
 	{
-		OutText = Text;
+		OutText = FromUtf8(Utf8);
 	}
 	return bHasText;
 }
@@ -26,9 +26,9 @@ const TSharedPtr<FJsonObject>& FJsonValue::AsObject() const
 	return Object;
 }
 
-TSharedPtr<FJsonValue> FJsonObject::TryGetField(const FString& Name) const
+TSharedPtr<FJsonValue> FJsonObject::FindMember(const std::string& Utf8Name) const
 {
 	const auto Found = std::find_if(Members.rbegin(), Members.rend(),
-		[&](const auto& Member) { return EqualsIgnoringAsciiCase(Member.first, Name); });
+		[&](const auto& Member) { return EqualsIgnoringAsciiCase(Member.first, Utf8Name); });
 	return Found != Members.rend() ? Found->second : nullptr;
 }

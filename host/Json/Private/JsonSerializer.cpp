@@ -1,7 +1,6 @@
 #include "Serialization/JsonSerializer.h"
 
 #include "Dom/JsonObject.h"
-#include "Host/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,7 +31,7 @@ public:
 
 	bool key(std::string& Name) override
 	{
-		MemberName = FromUtf8(Name);
+		MemberName = Name;
 		return true;
 	}
 
@@ -46,7 +45,7 @@ private:
 	{
 		const TSharedPtr<FJsonValue> Value(std::make_shared<FJsonValue>());
 		Value->Type = Type;
-		Value->Text = FromUtf8(Text);
+		Value->Utf8 = Text;
 		if (Type == EJson::Object)
 		{
 			Value->Object = TSharedPtr<FJsonObject>(std::make_shared<FJsonObject>());
@@ -80,16 +79,16 @@ private:
 
 	/** The containers whose end is still to come, the innermost last. */
 	std::vector<FJsonValue*> Open;
-	FString MemberName;
+	std::string MemberName;
 };
 
 bool FJsonSerializer::Deserialize(const TSharedRef<TJsonReader<>>& Reader, TSharedPtr<FJsonValue>& OutValue)
 {
-	const std::string Text = ToUtf8(Reader->Text);
+	const std::string_view Text(Reader->Utf8.Get(), Reader->Utf8.Length());
 	FJsonTreeBuilder Builder;
 
 	// JSON never holds a raw NUL, but the library would take one for the end of the text.
-	if (Text.find('\0') != std::string::npos || !FJsonLibrary::sax_parse(Text, &Builder))
+	if (Text.find('\0') != std::string_view::npos || !FJsonLibrary::sax_parse(Text, &Builder))
 	{
 		return false;
 	}

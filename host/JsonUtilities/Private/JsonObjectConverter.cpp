@@ -1,12 +1,10 @@
 #include "JsonObjectConverter.h"
 
-#include "Host/Text.h"
-
 static bool FillField(const FJsonValue& Value, const FProperty& Field, void* Address, int64 CheckFlags, int64 SkipFlags)
 {
 	const bool bIsRecord = Field.Type == EPropertyType::Struct;
 	HOST_CHECK(bIsRecord || Field.Type == EPropertyType::String,
-		"The host cannot fill " + ToUtf8(Field.Name.ToString()) + " from JSON: it is neither a text nor a record");
+		"The host cannot fill " + Field.Name.ToUtf8() + " from JSON: it is neither a text nor a record");
 
 	switch (Value.Type)
 	{
@@ -39,7 +37,7 @@ bool FJsonObjectConverter::JsonObjectToUStruct(
 		{
 			continue;
 		}
-		const TSharedPtr<FJsonValue> Member = Object->TryGetField(Field.Name.ToString());
+		const TSharedPtr<FJsonValue> Member = Object->FindMember(Field.Name.ToUtf8());
 		if (Member.IsValid() && !FillField(*Member, Field, Field.GetAddress(OutRecord), CheckFlags, SkipFlags))
 		{
 			return false;

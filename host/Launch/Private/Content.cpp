@@ -1,6 +1,5 @@
 #include "Content.h"
 
-#include "Host/Text.h"
 #include "Host/Types.h"
 #include "UObject/ScriptDelegates.h"
 #include "UObject/Stack.h"
@@ -12,7 +11,7 @@ namespace
 {
 [[noreturn]] void Refuse(const UField& Type, FName Member, const char* Reason)
 {
-	throw FContentError(Type.GetPathName() + ": " + ToUtf8(Member.ToString()) + " " + Reason);
+	throw FContentError(Type.GetPathName() + ": " + Member.ToUtf8() + " " + Reason);
 }
 
 const FProperty& FindProperty(const UClass& Class, FName Name, uint32 NeededFlag, const char* Otherwise)

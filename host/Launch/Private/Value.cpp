@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-static std::string QuoteJson(const FString& Text)
+static std::string QuoteJson(const std::string& Text)
 {
-	return nlohmann::json(ToUtf8(Text)).dump();
+	return nlohmann::json(Text).dump();
 }
 
 std::shared_ptr<void> MakeStorage(const FValueOps& Ops)
@@ -64,7 +64,7 @@ const FProperty& FValue::FindVisibleField(FName FieldName) const
 	const FProperty* const Field = Type == EPropertyType::Struct ? Record->FindProperty(FieldName) : nullptr;
 	if (!Field || !(Field->Flags & CPF_BlueprintVisible))
 	{
-		throw FContentError("This value has no field " + ToUtf8(FieldName.ToString()) + " that a graph can see");
+		throw FContentError("This value has no field " + FieldName.ToUtf8() + " that a graph can see");
 	}
 	return *Field;
 }
@@ -80,7 +80,7 @@ FValue FValue::With(FName FieldName, const FValue& Value) const
 	const FProperty& Field = FindVisibleField(FieldName);
 	if (Field.Flags & CPF_BlueprintReadOnly)
 	{
-		throw FContentError(Record->GetPathName() + ": " + ToUtf8(FieldName.ToString()) + " is read-only");
+		throw FContentError(Record->GetPathName() + ": " + FieldName.ToUtf8() + " is read-only");
 	}
 	Value.CheckFits(Field);
 
@@ -108,7 +108,7 @@ void FValue::CheckFits(const FProperty& Property) const
 	}
 	if (!bFits)
 	{
-		throw FContentError(ToUtf8(Property.Name.ToString()) + " cannot take a value of this type");
+		throw FContentError(Property.Name.ToUtf8() + " cannot take a value of this type");
 	}
 }
 
@@ -121,14 +121,14 @@ std::string FValue::ToJson() const
 	case EPropertyType::Int:
 		return std::to_string(As<int32>(Type));
 	case EPropertyType::String:
-		return QuoteJson(As<FString>(Type));
+		return QuoteJson(AsText());
 	case EPropertyType::Struct:
 	{
 		std::string Members;
 		for (const FProperty& Field : Record->Properties)
 		{
 			Members += Members.empty() ? "" : ",";
-			Members += QuoteJson(Field.Name.ToString()) + ":" + (*this)[Field.Name].ToJson();
+			Members += QuoteJson(Field.Name.ToUtf8()) + ":" + (*this)[Field.Name].ToJson();
 		}
 		return "{" + Members + "}";
 	}

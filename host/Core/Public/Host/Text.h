@@ -10,4 +10,4 @@ std::string ToUtf8(const FString& Text);
 FString FromUtf8(std::string_view Bytes);
 
 std::string ToLowerAscii(std::string_view Text);
-bool EqualsIgnoringAsciiCase(const FString& Left, const FString& Right);
+bool EqualsIgnoringAsciiCase(std::string_view Left, std::string_view Right);

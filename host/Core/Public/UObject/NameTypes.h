@@ -8,7 +8,8 @@ class FName
 public:
 	FName(const ANSICHAR* Text = "None");
 
-	const FString& ToString() const { return Entry->Spelling; }
+	const std::string& ToUtf8() const { return Entry->Spelling; }
+	FString ToString() const;
 
 	bool operator==(FName Other) const { return Entry->LowerCase == Other.Entry->LowerCase; }
 	bool operator!=(FName Other) const { return !(*this == Other); }
@@ -16,7 +17,7 @@ public:
 private:
 	struct FEntry
 	{
-		FString Spelling;
+		std::string Spelling;
 		const FEntry* LowerCase;
 	};
 

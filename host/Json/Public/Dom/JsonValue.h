@@ -29,7 +29,9 @@ public:
 private:
 	friend class FJsonTreeBuilder;
 
-	FString Text;
+	/** Converted only if it is asked for. */
+	std::string Utf8;
+
 	TArray<TSharedPtr<FJsonValue>> Elements;
 	TSharedPtr<FJsonObject> Object;
 };

@@ -7,12 +7,12 @@ template <typename CharType = TCHAR>
 class TJsonReader
 {
 public:
-	explicit TJsonReader(FString InText) : Text(MoveTemp(InText)) {}
+	explicit TJsonReader(const FString& Text) : Utf8(*Text, Text.Len()) {}
 
 private:
 	friend class FJsonSerializer;
 
-	FString Text;
+	FTCHARToUTF8 Utf8;
 };
 
 template <typename CharType = TCHAR>
