@@ -7,7 +7,7 @@ TEST(Config, GivesValuesWhole)
 {
 	const std::string Long(100'000, 'x');
 	const FTestHost Host("",
-		"\xEF\xBB\xBF; comment\r\n[Section]\r\nLong=" + Long +
+		"\xEF\xBB\xBF; note: a=b\r\n[Section] ; note\r\nLong=" + Long +
 			"\r\n  Marks = a ;b #c=d:è \nQuoted=\" padded \"\nTwice=1\ntwice=2");
 	EXPECT_EQ(FSetting(GGameIni, "Section", "Long").GetText(), Long);
 	EXPECT_EQ(FSetting(GGameIni, "section", "MARKS").GetText(), "a ;b #c=d:è");
@@ -22,6 +22,9 @@ TEST(Config, ABadOneStopsTheStartAndSaysWhere)
 	const std::pair<std::string, const char*> Cases[] = {
 		{"[HTTP]\n\nno equals sign", "DefaultEngine.ini:3:"},
 		{"[HTTP", "DefaultEngine.ini:1:"},
+		{"[HTTP] bEnableHttp=false", "DefaultEngine.ini:1:"},
+		{"[HTTP]\nUrl http://school.example/?a=b", "DefaultEngine.ini:2:"},
+		{"[HTTP]\n+AllowedDomains=school.example", "AllowedDomains"},
 		{"[HTTP]\nA=b\0c"s, "DefaultEngine.ini:2:"},
 		{"[HTTP]\nA=Forl\xEC", "DefaultEngine.ini:2:"},
 		{"[HTTP]\nbEnableHttp=perhaps", "DefaultEngine.ini: [HTTP] bEnableHttp"},

@@ -16,10 +16,29 @@ namespace
 {
 using FEntryHandler = std::function<void(const char* Section, const char* Key, const char* Value)>;
 
+constexpr const char* ExpectedForms = "expected [Section], Key=Value or a ; comment";
+
 // No message quotes the file, since a line may hold a secret.
 [[noreturn]] void RejectLine(const std::string& Path, int Line, const char* Reason)
 {
 	throw FConfigError(Path + ":" + std::to_string(Line) + ": " + Reason);
+}
+
+/** inih would drop what follows a section's name, and would split "Url http://host" at its colon. */
+bool WouldBeMisread(std::string_view Line)
+{
+	// The three bytes are those of a byte-order mark.
+	const auto SkipBlanks = [](std::string_view Text)
+	{ return Text.substr(std::min(Text.find_first_not_of(" \t\r\xEF\xBB\xBF"), Text.size())); };
+	const auto IsBlankOrComment = [](std::string_view Text)
+	{ return Text.empty() || Text[0] == ';' || Text[0] == '#'; };
+
+	Line = SkipBlanks(Line);
+	if (Line.starts_with('['))
+	{
+		return !IsBlankOrComment(SkipBlanks(Line.substr(Line.find(']') + 1)));
+	}
+	return !IsBlankOrComment(Line) && Line.find(':') < Line.find('=');
 }
 
 std::string ReadText(const std::string& Path)
@@ -32,6 +51,10 @@ std::string ReadText(const std::string& Path)
 		if (Line.find('\0') != std::string::npos || ToUtf8(FromUtf8(Line)) != Line)
 		{
 			RejectLine(Path, LineNumber, "this is not UTF-8 text");
+		}
+		if (WouldBeMisread(Line))
+		{
+			RejectLine(Path, LineNumber, ExpectedForms);
 		}
 		Text += Line + '\n';
 	}
@@ -74,7 +97,7 @@ void FConfigCacheIni::LoadFile(const std::string& Path)
 	};
 	if (const int BadLine = ParseIni(ReadText(Path), Store))
 	{
-		RejectLine(Path, BadLine, "expected [Section], Key=Value or a ; comment");
+		RejectLine(Path, BadLine, ExpectedForms);
 	}
 }
 

@@ -10,6 +10,10 @@ FSetting::FSetting(const FString& File, const std::string& Section, const std::s
 {
 	HOST_CHECK(GConfig, Name + " was read while no host is running");
 	FString Text;
+	if (GConfig->GetString(*FromUtf8(Section), *FromUtf8('+' + Key), Text, File))
+	{
+		Reject("must be given once and without +, as the host has no list settings");
+	}
 	if (GConfig->GetString(*FromUtf8(Section), *FromUtf8(Key), Text, File))
 	{
 		Value = ToUtf8(Text);
