@@ -100,7 +100,6 @@ private:
 		curl_easy_setopt(Easy, CURLOPT_NOSIGNAL, 1L);
 		curl_easy_setopt(Easy, CURLOPT_QUICK_EXIT, 1L);
 		curl_easy_setopt(Easy, CURLOPT_PROXY, "");
-		curl_easy_setopt(Easy, CURLOPT_CUSTOMREQUEST, "POST");
 		curl_easy_setopt(Easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(Body.size()));
 		curl_easy_setopt(Easy, CURLOPT_COPYPOSTFIELDS, Body.data());
 		curl_easy_setopt(Easy, CURLOPT_USERAGENT, UserAgent.c_str());

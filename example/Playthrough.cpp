@@ -44,7 +44,7 @@ public:
 		// bSuccess says only that the service answered. Result says whether it accepted the call.
 		if (!Answer || (*Answer)["Result"].AsText() != OkResult)
 		{
-			std::cerr << Function << " failed: " << (Answer ? "Result is not " + OkResult : "bSuccess is false")
+			std::cerr << Function << " failed: " << (Answer ? "Result differs from OkResult" : "bSuccess is false")
 					  << '\n';
 			return std::nullopt;
 		}

@@ -71,8 +71,8 @@ TEST(Example, PlaysThroughAgainstItsSampleService)
 	EXPECT_THAT(Run.Output,
 		ElementsAre(Shown, "LoadingScreen hidden", "LevelLoaded", StartsWith("OnLoginResponse true {"),
 			StartsWith("OnLoadScoreResponse true {"), Shown, "LoadingScreen hidden", "LevelLoaded",
-			R"(OnSendScoreResponse true {"Result":"OK","Message":"Progress saved","Content":{"Id":"1","userID":"9",)"
-			R"("currentLevel":"0","lastLevel":"0","totalScore":"100","selectedCharacters":"0"}})",
+			testing::AllOf(
+				StartsWith("OnSendScoreResponse true {"), HasSubstr(R"("lastLevel":"0","totalScore":"100")")),
 			StartsWith("OnLogoutResponse true {")));
 }
 

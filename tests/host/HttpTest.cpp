@@ -65,9 +65,10 @@ TEST(Http, FailsOnALaterTickForAnAddressThatItCannotUse)
 	FRecordingServer Server;
 	const std::string Port = GetPort(Server.GetUrl());
 	const FConfigFolder Files(Ok);
+	const std::string Smuggled = "gopher://127.0.0.1" + Port + "/_POST%20/%20HTTP/1.1%0D%0AContent-Length:0%0D%0A";
 	const std::string ClosedPort = FRawServer("").GetUrl();
 	for (const std::string& Url : {"not an address"s, "127.0.0.1" + Port, Server.GetUrl() + "/a\0b"s,
-			 "file://localhost" + (Files.Path / "DefaultEngine.ini").string(), "gopher://127.0.0.1" + Port, ClosedPort})
+			 "file://localhost" + (Files.Path / "DefaultEngine.ini").string(), Smuggled, ClosedPort})
 	{
 		EXPECT_EQ(LogIn(Url), Failed) << Url;
 	}
@@ -123,7 +124,7 @@ TEST(Http, TalksOnlyToAServerWithATrustedCertificateForItsName)
 	EXPECT_THAT(Impostor.TakeRequests(), testing::IsEmpty());
 }
 
-TEST(Http, DropsTheRequestsInFlightAtShutDown)
+TEST(Http, ShutsDownWithRequestsInFlight)
 {
 	// A hang would run into the test's time limit, and the sanitizer reports a leak.
 	const FRawServer Server("", EEnding::Stall);

@@ -59,12 +59,9 @@ FTransfer::FTransfer(CURLM* InMulti, FUrl InUrl, const FHttpMessage& Message, co
 		SetOption(CURLOPT_CAPATH, nullptr);
 	}
 
-	SetOption(CURLOPT_CUSTOMREQUEST, Message.Verb.c_str());
-	if (Message.Verb != "GET")
-	{
-		SetOption(CURLOPT_POSTFIELDSIZE, static_cast<long>(Message.Content.size()));
-		SetOption(CURLOPT_COPYPOSTFIELDS, Message.Content.data());
-	}
+	HOST_CHECK(Message.Verb == "POST", "The host sends only POST requests");
+	SetOption(CURLOPT_POSTFIELDSIZE, static_cast<long>(Message.Content.size()));
+	SetOption(CURLOPT_COPYPOSTFIELDS, Message.Content.data());
 	SetOption(CURLOPT_USERAGENT, GetUserAgent().c_str());
 	for (const std::string& Header : Message.Headers)
 	{

@@ -15,7 +15,7 @@ struct FHttpMessage
 	/** Each as "Name: value". */
 	std::vector<std::string> Headers;
 
-	std::string Verb = "GET";
+	std::string Verb;
 	std::string Content;
 };
 

@@ -1,6 +1,6 @@
 #include "JsonObjectConverter.h"
 
-static bool FillField(const FJsonValue& Value, const FProperty& Field, void* Address, int64 CheckFlags, int64 SkipFlags)
+static bool FillField(const FJsonValue& Value, const FProperty& Field, void* Address)
 {
 	const bool bIsRecord = Field.Type == EPropertyType::Struct;
 	HOST_CHECK(bIsRecord || Field.Type == EPropertyType::String,
@@ -17,12 +17,11 @@ static bool FillField(const FJsonValue& Value, const FProperty& Field, void* Add
 			return true;
 		}
 		const FJsonValue& First = *Value.AsArray()[0];
-		return (!bIsRecord || First.Type == EJson::Object) && FillField(First, Field, Address, CheckFlags, SkipFlags);
+		return (!bIsRecord || First.Type == EJson::Object) && FillField(First, Field, Address);
 	}
 	case EJson::Object:
 		return bIsRecord &&
-			FJsonObjectConverter::JsonObjectToUStruct(
-				Value.AsObject().ToSharedRef(), Field.Target, Address, CheckFlags, SkipFlags);
+			FJsonObjectConverter::JsonObjectToUStruct(Value.AsObject().ToSharedRef(), Field.Target, Address, 0, 0);
 	default:
 		return !bIsRecord && Value.TryGetString(*static_cast<FString*>(Address));
 	}
@@ -31,14 +30,11 @@ static bool FillField(const FJsonValue& Value, const FProperty& Field, void* Add
 bool FJsonObjectConverter::JsonObjectToUStruct(
 	const TSharedRef<FJsonObject>& Object, const UStruct* Struct, void* OutRecord, int64 CheckFlags, int64 SkipFlags)
 {
+	HOST_CHECK(CheckFlags == 0 && SkipFlags == 0, "The host cannot choose fields by their flags");
 	for (const FProperty& Field : Struct->Properties)
 	{
-		if ((CheckFlags != 0 && !(Field.Flags & CheckFlags)) || (Field.Flags & SkipFlags))
-		{
-			continue;
-		}
 		const TSharedPtr<FJsonValue> Member = Object->FindMember(Field.Name.ToUtf8());
-		if (Member.IsValid() && !FillField(*Member, Field, Field.GetAddress(OutRecord), CheckFlags, SkipFlags))
+		if (Member.IsValid() && !FillField(*Member, Field, Field.GetAddress(OutRecord)))
 		{
 			return false;
 		}

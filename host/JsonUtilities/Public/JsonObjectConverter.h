@@ -8,8 +8,7 @@
  * leaves the field as it is, and any other array stands for its first element. At a value that does not fit its field
  * the conversion stops, and returns false.
  *
- * The fields that take part are those with any of CheckFlags (all, if that is zero) and none of SkipFlags. They must be
- * texts or records.
+ * Both filters must be zero, and every field must be a text or a record.
  */
 class FJsonObjectConverter
 {

@@ -122,9 +122,9 @@ void FBlueprint::AddFunction(FName Name, const UFunction& Signature, FEventBody 
 	Function->Flags = FUNC_BlueprintEvent;
 	Function->Properties = Signature.Properties;
 	Function->Ops = Signature.Ops;
-	Function->Body = [Graph = std::move(Body)](UObject* Context, FFrame& Stack, void*)
+	Function->Body = [Graph = std::move(Body)](UObject*, FFrame& Stack, void*)
 	{
-		FEventCall Call = {Context, Stack.Function, {}};
+		FEventCall Call = {Stack.Function, {}};
 		for (const FProperty& Parameter : Stack.Function.Properties)
 		{
 			Stack.Step(Call.Arguments.emplace_back(Parameter).GetDataToFill());
@@ -135,14 +135,14 @@ void FBlueprint::AddFunction(FName Name, const UFunction& Signature, FEventBody 
 	Class->Functions.push_back(Function);
 }
 
-TStrongObjectPtr<UObject> ConstructObjectFromClass(const std::string& ClassPath, UObject* Outer)
+TStrongObjectPtr<UObject> ConstructObjectFromClass(const std::string& ClassPath)
 {
 	UClass* const Class = FindField<UClass>(ClassPath);
 	if (!Class || !(Class->Flags & CLASS_BlueprintType) || (Class->Flags & CLASS_Abstract))
 	{
 		throw FContentError(ClassPath + " is no class that a graph can construct");
 	}
-	return TStrongObjectPtr<UObject>(NewObject<UObject>(Outer, Class));
+	return TStrongObjectPtr<UObject>(NewObject<UObject>(nullptr, Class));
 }
 
 void BindEvent(UObject& Target, FName EventName, UObject& Listener, FName HandlerName)

@@ -118,8 +118,6 @@ std::string FValue::ToJson() const
 	{
 	case EPropertyType::Bool:
 		return AsBool() ? "true" : "false";
-	case EPropertyType::Int:
-		return std::to_string(As<int32>(Type));
 	case EPropertyType::String:
 		return QuoteJson(AsText());
 	case EPropertyType::Struct:
@@ -133,6 +131,6 @@ std::string FValue::ToJson() const
 		return "{" + Members + "}";
 	}
 	default:
-		throw FContentError("A reference or an event has no JSON form");
+		throw FContentError("Only a boolean, a text or a record can be written as JSON");
 	}
 }

@@ -16,7 +16,6 @@ struct FEventCall
 	/** The argument of that name. */
 	FValue operator[](FName ParameterName) const;
 
-	UObject* Self;
 	const UFunction& Function;
 	std::vector<FValue> Arguments;
 };
@@ -49,7 +48,7 @@ private:
 };
 
 /** The result stands for the variable in which a graph keeps the new object. */
-TStrongObjectPtr<UObject> ConstructObjectFromClass(const std::string& ClassPath, UObject* Outer = nullptr);
+TStrongObjectPtr<UObject> ConstructObjectFromClass(const std::string& ClassPath);
 
 void BindEvent(UObject& Target, FName EventName, UObject& Listener, FName HandlerName);
 void UnbindEvent(UObject& Target, FName EventName, UObject& Listener, FName HandlerName);

@@ -7,7 +7,8 @@
 
 UUserWidget* UUserWidget::CreateWidgetInstance(UWorld* World, UClass* WidgetClass)
 {
-	if (!World || !WidgetClass || (WidgetClass->Flags & CLASS_Abstract))
+	HOST_CHECK(World && WidgetClass, "A widget needs a world and a widget class");
+	if (WidgetClass->Flags & CLASS_Abstract)
 	{
 		return nullptr;
 	}

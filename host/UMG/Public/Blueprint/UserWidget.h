@@ -16,7 +16,7 @@ class UMG_API UUserWidget : public UObject
 	GENERATED_BODY()
 
 public:
-	/** Null if there is no world, or if the class is null or abstract. */
+	/** Null if the class is abstract. Neither argument may be null. */
 	static UUserWidget* CreateWidgetInstance(UWorld* World, UClass* WidgetClass);
 
 	/** The display widget, made on demand. It keeps this object alive, not the other way round. */
