@@ -24,7 +24,7 @@ static void ExpectNothingIsSent(const std::string& GameIni)
 
 TEST(DigestKey, ABadOneSendsNothingAndIsLoggedOnceWithoutItsValue)
 {
-	const std::string Log = "LogTessaline: Error: No request will be sent: [Tessaline] DigestKey in DefaultGame.ini "
+	const std::string Log = "LogTessaline: Error: Nothing will be sent: [Tessaline] DigestKey in DefaultGame.ini "
 							"must be 32 characters of 0-9 and A-F.\n";
 	for (const char* const GameIni : {
 			 "",

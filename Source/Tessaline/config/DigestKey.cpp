@@ -26,8 +26,7 @@ static FString ReadDigestKey()
 	}
 
 	UE_LOG(LogTessaline, Error,
-		TEXT(
-			"No request will be sent: [Tessaline] DigestKey in DefaultGame.ini must be 32 characters of 0-9 and A-F."));
+		TEXT("Nothing will be sent: [Tessaline] DigestKey in DefaultGame.ini must be 32 characters of 0-9 and A-F."));
 	return FString();
 }
 
