@@ -31,7 +31,7 @@ std::string ReadSamplePupil(const char* Key)
 	const FSetting Setting(GGameIni, "SamplePupil", Key);
 	if (!Setting.IsPresent())
 	{
-		Setting.Reject("is missing, and is needed without --user or the four addresses");
+		Setting.Reject("is missing, and is needed unless both --user and the four addresses are given");
 	}
 	return Setting.GetText();
 }

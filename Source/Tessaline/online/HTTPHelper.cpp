@@ -132,7 +132,7 @@ bool UHTTPHelper::ParseResponseBody(const FHttpResponsePtr& Response, RecordType
 	TSharedPtr<FJsonValue> Json;
 	if (!FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Body), Json))
 	{
-		// Anything else, such as a school proxy's HTML page, is not the service's answer and must not pass for one.
+		// A body that is neither blank nor JSON, such as a school proxy's page, must not pass for the service's answer.
 		return Body.TrimStart().IsEmpty() || IsBareJsonValue(Body);
 	}
 
