@@ -96,6 +96,7 @@ private:
 		CURL* const Easy = curl_easy_init();
 		curl_easy_setopt(Easy, CURLOPT_URL, Url.c_str());
 		curl_easy_setopt(Easy, CURLOPT_PROTOCOLS_STR, "http,https");
+		curl_easy_setopt(Easy, CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
 		curl_easy_setopt(Easy, CURLOPT_TIMEOUT_MS, 30'000L);
 		curl_easy_setopt(Easy, CURLOPT_NOSIGNAL, 1L);
 		curl_easy_setopt(Easy, CURLOPT_QUICK_EXIT, 1L);

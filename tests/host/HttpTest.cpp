@@ -103,6 +103,30 @@ TEST(Http, TakesABodyOfOneMebibyteAndNoMore)
 	EXPECT_EQ(LogIn(FRawServer(MakeHttpAnswer(200, Largest + " ")).GetUrl()), Failed);
 }
 
+TEST(Http, TakesOneMebibyteOfHeadersAndTrailersAndNoMore)
+{
+	const auto LogInWith = [](std::size_t Size)
+	{
+		const std::string Head = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+		std::string Trailers;
+		for (std::size_t Left = Size - Head.size(); Left > 0; Left = Size - Head.size() - Trailers.size())
+		{
+			Trailers += "X: " + std::string((Left < 2000 ? Left : 1000) - 5, 'a') + "\r\n";
+		}
+		return LogIn(FRawServer(Head + "F\r\n" + Ok + "\r\n0\r\n" + Trailers + "\r\n").GetUrl());
+	};
+	EXPECT_EQ(LogInWith(1 << 20), Worked);
+	EXPECT_EQ(LogInWith((1 << 20) + 1), Failed);
+}
+
+TEST(Http, OffersNoHttp2)
+{
+	// The first message of TLS is in the clear. It has the list of protocols, and each of them, after its length.
+	FRawServer Server("");
+	LogIn("https://127.0.0.1" + GetPort(Server.GetUrl()));
+	EXPECT_THAT(Server.GetOpening(), testing::HasSubstr("\x00\x09\x08http/1.1"s));
+}
+
 TEST(Http, FollowsNoRedirect)
 {
 	FRecordingServer Elsewhere;

@@ -49,7 +49,13 @@ FRawServer::~FRawServer()
 	close(Socket);
 }
 
-void FRawServer::Serve(const std::string& Bytes, EEnding Ending) const
+std::string FRawServer::GetOpening()
+{
+	const std::scoped_lock Lock(Mutex);
+	return Opening;
+}
+
+void FRawServer::Serve(const std::string& Bytes, EEnding Ending)
 {
 	const int Connection = accept(Socket, nullptr, nullptr);
 	if (Connection < 0)
@@ -58,7 +64,11 @@ void FRawServer::Serve(const std::string& Bytes, EEnding Ending) const
 	}
 
 	char Buffer[4096];
-	recv(Connection, Buffer, sizeof(Buffer), 0);
+	if (const ssize_t Count = recv(Connection, Buffer, sizeof(Buffer), 0); Count > 0)
+	{
+		const std::scoped_lock Lock(Mutex);
+		Opening.assign(Buffer, Count);
+	}
 	send(Connection, Bytes.data(), Bytes.size(), MSG_NOSIGNAL);
 	if (Ending == EEnding::Reset)
 	{

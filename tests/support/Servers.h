@@ -40,11 +40,16 @@ public:
 
 	const std::string& GetUrl() const { return Url; }
 
+	/** The first bytes that the client sent. Empty until they have come. */
+	std::string GetOpening();
+
 private:
-	void Serve(const std::string& Bytes, EEnding Ending) const;
+	void Serve(const std::string& Bytes, EEnding Ending);
 
 	int Socket;
 	std::string Url;
+	std::mutex Mutex;
+	std::string Opening;
 	std::thread Thread;
 };
 

@@ -7,6 +7,9 @@ namespace
 {
 constexpr std::size_t MaxBodySize = std::size_t{1024} * 1024;
 
+/** For headers and trailers together, all of which libcurl keeps in memory. */
+constexpr std::size_t MaxHeaderSize = std::size_t{1024} * 1024;
+
 class FHttpResponse final : public IHttpResponse
 {
 public:
@@ -46,6 +49,7 @@ FTransfer::FTransfer(CURLM* InMulti, FUrl InUrl, const FHttpMessage& Message, co
 	// By libcurl's own defaults, certificates and host names are verified and redirects are not followed.
 	SetOption(CURLOPT_CURLU, Url.GetHandle());
 	SetOption(CURLOPT_PROTOCOLS_STR, "http,https");
+	SetOption(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1}); // A broken HTTP/2 transfer can pass for a whole one.
 	SetOption(CURLOPT_TIMEOUT_MS, static_cast<long>(Settings.Timeout.count()));
 	SetOption(CURLOPT_NOSIGNAL, 1L);
 	SetOption(CURLOPT_QUICK_EXIT, 1L); // Otherwise, giving up on a name lookup waits for it.
@@ -92,10 +96,16 @@ void FTransfer::AddHeader(const char* Line)
 
 std::size_t FTransfer::ReceiveHeader(char* Bytes, std::size_t, std::size_t Count, void* Transfer)
 {
+	FTransfer& Self = *static_cast<FTransfer*>(Transfer);
+	Self.HeaderSize += Count;
+	if (Self.HeaderSize > MaxHeaderSize)
+	{
+		return CURL_WRITEFUNC_ERROR;
+	}
+
 	// An interim answer or a proxy's may come first, each with a status line and an end of its own.
 	const std::string_view Line(Bytes, Count);
-	bool& bEnded = static_cast<FTransfer*>(Transfer)->bHeadersEnded;
-	bEnded = Line == "\r\n" || Line == "\n" || (bEnded && !Line.starts_with("HTTP/"));
+	Self.bHeadersEnded = Line == "\r\n" || Line == "\n" || (Self.bHeadersEnded && !Line.starts_with("HTTP/"));
 	return Count;
 }
 

@@ -46,6 +46,7 @@ private:
 	FUrl Url;
 	std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> Headers;
 	std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> Easy;
+	std::size_t HeaderSize = 0;
 	bool bHeadersEnded = false;
 	std::string Body;
 };
