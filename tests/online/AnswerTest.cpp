@@ -103,11 +103,12 @@ TEST_F(Answer, KeepsTextsAndNumbersAsTheyWereSent)
 	});
 }
 
-TEST_F(Answer, StopsFillingAtAMemberThatDoesNotFitAndStillSucceeds)
+TEST_F(Answer, LeavesEmptyOnlyTheFieldThatItsMemberDoesNotFitAndStillSucceeds)
 {
 	ExpectBodies({
-		{R"({"Content":{"Id":"1"},"Message":{},"Result":"r"})", "true Result=r"},
-		{R"({"Content":{"Id":"1","userID":{},"lastLevel":"3"}})", "true Content.Id=1"},
+		{R"({"Content":{"Id":"1"},"Message":{},"Result":"r"})", "true Result=r Content.Id=1"},
+		{R"({"Content":{"Id":{"o":"x"},"totalScore":"900"}})", "true Content.totalScore=900"},
+		{R"({"Content":{"Id":"1","userID":[{},"2"],"lastLevel":"3"}})", "true Content.Id=1 Content.lastLevel=3"},
 		{R"({"Result":"r","Content":"text"})", "true Result=r"},
 		{R"({"Result":"r","Content":7})", "true Result=r"},
 		{R"({"Result":"r","Content":[[{"Id":"1"}]]})", "true Result=r"},

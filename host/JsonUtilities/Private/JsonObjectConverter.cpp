@@ -20,7 +20,7 @@ static bool FillField(const FJsonValue& Value, const FProperty& Field, void* Add
 		return (!bIsRecord || First.Type == EJson::Object) && FillField(First, Field, Address);
 	}
 	case EJson::Object:
-		return bIsRecord &&
+		return !bIsRecord ||
 			FJsonObjectConverter::JsonObjectToUStruct(Value.AsObject().ToSharedRef(), Field.Target, Address, 0, 0);
 	default:
 		return !bIsRecord && Value.TryGetString(*static_cast<FString*>(Address));

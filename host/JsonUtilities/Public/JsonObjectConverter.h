@@ -4,9 +4,9 @@
 #include "UObject/Class.h"
 
 /**
- * Fills a record's fields, in order, from the members of the same name. A missing member, a null or an empty array
- * leaves the field as it is, and any other array stands for its first element. At a value that does not fit its field
- * the conversion stops, and returns false.
+ * Fills a record's fields, in order, from the members of the same name. A missing member, a null, an empty array or
+ * an object that meets a text field leaves the field as it is, and any other array stands for its first element. At a
+ * value that does not fit a record field the conversion stops, and returns false.
  *
  * Both filters must be zero, and every field must be a text or a record.
  */
