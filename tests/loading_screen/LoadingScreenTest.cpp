@@ -141,6 +141,17 @@ TEST_F(LoadingScreen, IsNotShownForSeamlessTravel)
 	EXPECT_EQ(Events, WithoutScreen);
 }
 
+TEST_F(LoadingScreen, KeepsItsWidgetForTheOtherObserversWhenOneLoadsAMap)
+{
+	const FDelegateHandle Loader = Host.GetMoviePlayer().OnShown.AddLambda(
+		[&](const SWidget&)
+		{
+			Host.GetMoviePlayer().OnShown.Remove(Loader);
+			Host.LoadMap("Level");
+		});
+	EXPECT_THAT(Load("Menu"), testing::Contains("shown"));
+}
+
 TEST_F(LoadingScreen, BindsAfterTheBlueprintsOwnInitialisationAndAgainAfterASecond)
 {
 	EXPECT_EQ(CountBindings(), BindingsAtInit + 2);
@@ -171,6 +182,43 @@ TEST_F(LoadingScreen, IsInertOnceMarkedAndUnboundOnceCollected)
 	CollectGarbage();
 	EXPECT_EQ(Load("Menu"), FLines{});
 	EXPECT_EQ(CountBindings(), Before - 2);
+}
+
+TEST(MapLoad, KeepsItsWorldForTheOtherHandlersWhenLevelLoadedLoadsAnother)
+{
+	for (const auto Travel : {&FHost::LoadMap, &FHost::SeamlessTravel})
+	{
+		FTestHost Host(NameGameInstance("/Game/BP_Instance.BP_Instance_C"));
+		Host.AddMap("Menu");
+		Host.AddMap("Level");
+		FLines Worlds;
+		FCoreUObjectDelegates::PostLoadMapWithWorld.AddLambda(
+			[&](UWorld* World) { Worlds.push_back(World->GetFName().ToUtf8()); });
+		FBlueprint Blueprint("/Game/BP_Instance", "/Script/Tessaline.GameInstanceWithLoadingScreen");
+		Blueprint.Implement("LevelLoaded",
+			[&](const FEventCall&)
+			{
+				if (Host.GetWorld()->GetFName() == "Menu")
+				{
+					Host.LoadMap("Level");
+				}
+			});
+		Host.StartGame();
+
+		(Host.*Travel)("Menu");
+		EXPECT_EQ(Worlds, (FLines{"Level", "Menu"}));
+	}
+}
+
+TEST(MapLoad, LeavesNoBindingToTheNextHost)
+{
+	{
+		FTestHost Host(NameGameInstance("/Script/Tessaline.GameInstanceWithLoadingScreen"));
+		Host.StartGame();
+		FCoreUObjectDelegates::PreLoadMap.AddLambda([](const FString&) {});
+	}
+	EXPECT_EQ(FCoreUObjectDelegates::PreLoadMap.NumBindings(), 0);
+	EXPECT_EQ(FCoreUObjectDelegates::PostLoadMapWithWorld.NumBindings(), 0);
 }
 
 TEST(NativeGameInstance, HasItsOverridesRunByTheEventsAndTheEntryPoints)

@@ -33,6 +33,12 @@ static UClass* ReadGameInstanceClass()
 	return Class;
 }
 
+static void RaisePostLoadMap(UWorld* LoadedWorld)
+{
+	const TStrongObjectPtr<UWorld> Held(LoadedWorld); // A handler may load another map.
+	FCoreUObjectDelegates::PostLoadMapWithWorld.Broadcast(LoadedWorld);
+}
+
 FHost::FShutdown::FShutdown()
 {
 	HOST_CHECK(!GConfig, "A host is running already");
@@ -41,6 +47,10 @@ FHost::FShutdown::FShutdown()
 
 FHost::FShutdown::~FShutdown()
 {
+	// These events outlast the host.
+	FCoreUObjectDelegates::PreLoadMap = {};
+	FCoreUObjectDelegates::PostLoadMapWithWorld = {};
+
 	// Objects go before the modules that they may point to.
 	ReleaseDefaultObjects();
 	CollectGarbage();
@@ -93,7 +103,7 @@ bool FHost::LoadMap(const std::string& Name)
 	{
 		ReplaceWorld(Name);
 	}
-	FCoreUObjectDelegates::PostLoadMapWithWorld.Broadcast(bExists ? GetWorld() : nullptr);
+	RaisePostLoadMap(bExists ? GetWorld() : nullptr);
 	return bExists;
 }
 
@@ -104,7 +114,7 @@ bool FHost::SeamlessTravel(const std::string& Name)
 		return false;
 	}
 	ReplaceWorld(Name);
-	FCoreUObjectDelegates::PostLoadMapWithWorld.Broadcast(GetWorld());
+	RaisePostLoadMap(GetWorld());
 	return true;
 }
 

@@ -29,7 +29,8 @@ void FHeadlessMoviePlayer::Show()
 	{
 		// Bound last, this runs first: the screen is down by the time that the game hears of the new map.
 		PostLoadBinding = FCoreUObjectDelegates::PostLoadMapWithWorld.AddLambda([this](UWorld*) { Hide(); });
-		OnShown.Broadcast(*Settings.WidgetLoadingScreen);
+		const TSharedPtr<SWidget> Widget = Settings.WidgetLoadingScreen; // An observer may load another map.
+		OnShown.Broadcast(*Widget);
 	}
 }
 
