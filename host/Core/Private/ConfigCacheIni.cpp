@@ -4,6 +4,7 @@
 #include "Host/Setting.h"
 #include "Host/Text.h"
 
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <ini.h>
@@ -17,6 +18,7 @@ namespace
 using FEntryHandler = std::function<void(const char* Section, const char* Key, const char* Value)>;
 
 constexpr const char* ExpectedForms = "expected [Section], Key=Value or a ; comment";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // No message quotes the file, since a line may hold a secret.
 [[noreturn]] void RejectLine(const std::string& Path, int Line, const char* Reason)
@@ -24,19 +26,24 @@ constexpr const char* ExpectedForms = "expected [Section], Key=Value or a ; comm
 	throw FConfigError(Path + ":" + std::to_string(Line) + ": " + Reason);
 }
 
-/** inih would drop what follows a section's name, and would split "Url http://host" at its colon. */
+/**
+ * inih would drop what follows a section's name, would take the blanks of "[ HTTP ]" for part of the name, and would
+ * split "Url http://host" at its colon.
+ */
 bool WouldBeMisread(std::string_view Line)
 {
-	// The three bytes are those of a byte-order mark.
 	const auto SkipBlanks = [](std::string_view Text)
-	{ return Text.substr(std::min(Text.find_first_not_of(" \t\r\xEF\xBB\xBF"), Text.size())); };
+	{ return Text.substr(std::min(Text.find_first_not_of(" \t\r"), Text.size())); };
 	const auto IsBlankOrComment = [](std::string_view Text)
 	{ return Text.empty() || Text[0] == ';' || Text[0] == '#'; };
 
 	Line = SkipBlanks(Line);
 	if (Line.starts_with('['))
 	{
-		return !IsBlankOrComment(SkipBlanks(Line.substr(Line.find(']') + 1)));
+		const std::size_t End = Line.find(']');
+		const auto IsBlank = [](unsigned char Character) { return std::isspace(Character) != 0; };
+		return End == std::string_view::npos || IsBlank(Line[1]) || IsBlank(Line[End - 1]) ||
+			!IsBlankOrComment(SkipBlanks(Line.substr(End + 1)));
 	}
 	return !IsBlankOrComment(Line) && Line.find(':') < Line.find('=');
 }
@@ -51,6 +58,18 @@ std::string ReadText(const std::string& Path)
 		if (Line.find('\0') != std::string::npos || ToUtf8(FromUtf8(Line)) != Line)
 		{
 			RejectLine(Path, LineNumber, "this is not UTF-8 text");
+		}
+		if (LineNumber == 1 && Line.starts_with(ByteOrderMark))
+		{
+			Line.erase(0, ByteOrderMark.size());
+		}
+		if (Line.find(ByteOrderMark) != std::string::npos)
+		{
+			RejectLine(Path, LineNumber, "a byte-order mark belongs only at the start of the file");
+		}
+		if (const std::size_t Return = Line.find('\r'); Return != std::string::npos && Return + 1 < Line.size())
+		{
+			RejectLine(Path, LineNumber, "a line must end with LF or CR LF, not with a bare CR");
 		}
 		if (WouldBeMisread(Line))
 		{
