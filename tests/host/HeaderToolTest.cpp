@@ -26,6 +26,14 @@ TEST(HeaderTool, StopsAtMarkupThatItCannotHandleWithFileLineAndReason)
 		{InClass("UPROPERTY() TArray<FString> X;"), "3: error: the type TArray is not supported"},
 		{InClass("UPROPERTY() bool X : 1;"), "3: error: expected ';', not ':'"},
 		{InClass("UPROPERTY(BlueprintAssignable) int32 X;"), "3: error: only an event"},
+		{InClass("UPROPERTY(BlueprintReadOnly, BlueprintReadWrite) int32 X;"), "3: error: a property cannot be both"},
+		{InClass("UPROPERTY() int32 A = 1, B = 2;"), "3: error: a UPROPERTY declares only one"},
+		{InClass("UPROPERTY() int32 A = {F(1)}, B;"), "3: error: a UPROPERTY declares only one"},
+		{InClass(R"x(FString A = R"(")"; UPROPERTY() int32 X; FString B = R"(")";)x"), "3: error: a raw string"},
+		{InClass(R"x(FString A = uR"(")"; UPROPERTY() int32 X; FString B = uR"(")";)x"), "3: error: a raw string"},
+		{Include + Record + "UPROPERTY() FString userID;\nUPROPERTY() FString UserId; };", "4: error: the name UserId"},
+		{InClass("UPROPERTY() int32 Go; UFUNCTION() void GO();"), "3: error: the name GO is taken"},
+		{InClass("UFUNCTION() void F(int32 x, int32 X);"), "3: error: the name X is taken"},
 		{InClass("private: UPROPERTY() int32 X;"), "3: error: UPROPERTY is supported only on public members"},
 		{InClass("#if WITH_EDITOR\nUPROPERTY() int32 X;\n#endif"), "4: error: UPROPERTY is not supported under #if"},
 		{InClass("UFUNCTION() int32 F();"), "3: error: expected 'void', not 'int32'"},
@@ -53,6 +61,7 @@ TEST(HeaderTool, PassesOverWhatIsNotMarkup)
 		const char* Text = "\" } UPROPERTY() int32 Hidden;";
 		class FNested { private: char Brace = '}'; };
 		UPROPERTY() int32 Seen = 1'000;
+		UPROPERTY() int32 R = Max(1, 2) + FPair{3, 4}.First;
 		UPROPERTY() int32 AlsoSeen;)"));
 	EXPECT_THAT(Glue, testing::HasSubstr("\"AlsoSeen\""));
 	EXPECT_THAT(Glue, testing::Not(testing::HasSubstr("Hidden")));

@@ -1,6 +1,7 @@
 #include "Lexer.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string_view>
 
@@ -9,6 +10,12 @@ namespace
 bool IsWordCharacter(unsigned char Character)
 {
 	return std::isalnum(Character) || Character == '_';
+}
+
+bool StartsRawString(std::string_view Text)
+{
+	return std::ranges::any_of(std::array{"R\"", "LR\"", "uR\"", "UR\"", "u8R\""},
+		[&](const char* Opening) { return Text.starts_with(Opening); });
 }
 
 /** The length of the text up to and including the first closing character that no backslash escapes. */
@@ -50,12 +57,16 @@ bool FToken::IsWord() const
 	return !Text.empty() && IsWordCharacter(Text.front());
 }
 
-std::vector<FToken> Tokenize(const std::string& Source)
+std::vector<FToken> Tokenize(const FSourceFile& Source)
 {
 	std::vector<FToken> Tokens;
 	int Line = 1;
-	for (std::string_view Rest = Source; !Rest.empty();)
+	for (std::string_view Rest = Source.Text; !Rest.empty();)
 	{
+		if (StartsRawString(Rest))
+		{
+			throw FMarkupError(Source.Path, Line, "a raw string is not supported");
+		}
 		const std::string_view Text = Rest.substr(0, Measure(Rest));
 		const bool bIsComment = Text.starts_with("//") || Text.starts_with("/*");
 		if (!bIsComment && !std::isspace(static_cast<unsigned char>(Text.front())))

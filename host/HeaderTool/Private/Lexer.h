@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HeaderTool.h"
+
 #include <string>
 #include <vector>
 
@@ -13,5 +15,5 @@ struct FToken
 	bool IsDirective() const { return Text.starts_with('#'); }
 };
 
-/** Leaves out comments and white space, and ends the list with an empty token. */
-std::vector<FToken> Tokenize(const std::string& Source);
+/** Leaves out comments and white space, and ends the list with an empty token. Throws FMarkupError. */
+std::vector<FToken> Tokenize(const FSourceFile& Source);

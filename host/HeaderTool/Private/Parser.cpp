@@ -2,6 +2,8 @@
 
 #include "Lexer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <regex>
 
@@ -40,8 +42,13 @@ const FSpecifierTable FunctionSpecifiers = {
 struct FSpecifiers
 {
 	FFlagSet Flags;
+
+	/** Has every specifier that was given, with an empty text for one that takes no value. */
 	std::map<std::string, std::string> Values;
 };
+
+/** The names of one type's members or of one list's parameters, in lower case. */
+using FTakenNames = std::set<std::string>;
 
 bool IsMarkup(const std::string& Word)
 {
@@ -53,7 +60,7 @@ bool IsMarkup(const std::string& Word)
 class FParser
 {
 public:
-	explicit FParser(const FSourceFile& Header) : Path(Header.Path), Tokens(Tokenize(Header.Text)) {}
+	explicit FParser(const FSourceFile& Header) : Path(Header.Path), Tokens(Tokenize(Header)) {}
 
 	std::vector<FTypeDeclaration> Parse()
 	{
@@ -109,6 +116,14 @@ private:
 		return Tokens[Position++].Text;
 	}
 
+	std::string ExpectNewName(FTakenNames& Taken)
+	{
+		std::string Lower = Peek().Text;
+		std::ranges::transform(Lower, Lower.begin(), [](unsigned char Character) { return std::tolower(Character); });
+		Require(Taken.insert(Lower).second, "the name " + Peek().Text + " is taken, as reflected names ignore case");
+		return ExpectWord();
+	}
+
 	bool AcceptMarkup(const std::string& Macro)
 	{
 		if (Peek().Text == Macro)
@@ -152,9 +167,10 @@ private:
 			const auto Found = Table.find(bHasValue ? Name + '=' : Name);
 			Require(Found != Table.end(), "the specifier " + Name + " is not supported here");
 			Specifiers.Flags.insert(Found->second.begin(), Found->second.end());
+			std::string& Value = Specifiers.Values[Name];
 			if (bHasValue)
 			{
-				Specifiers.Values[Name] = Peek().Text.starts_with('"') ? Tokens[Position++].Text : ExpectWord();
+				Value = Peek().Text.starts_with('"') ? Tokens[Position++].Text : ExpectWord();
 			}
 		}
 		Expect(")");
@@ -207,11 +223,12 @@ private:
 	{
 		Expect("(");
 		FTypeDeclaration Event = StartType(EKind::Event, {"FUNC_MulticastDelegate"});
+		FTakenNames Parameters;
 		while (Accept(","))
 		{
 			FVariableDeclaration Parameter = ParseParameterType();
 			Expect(",");
-			Parameter.Name = ExpectWord();
+			Parameter.Name = ExpectNewName(Parameters);
 			Event.Properties.push_back(Parameter);
 		}
 		Expect(")");
@@ -224,6 +241,7 @@ private:
 		Type.BodyLine = Peek().Line;
 		Expect("GENERATED_BODY");
 
+		FTakenNames Members;
 		bool bPublic = Type.Kind == EKind::Record;
 		for (BraceDepth = 1; BraceDepth > 0;)
 		{
@@ -242,11 +260,11 @@ private:
 			AcceptMarkup(Word);
 			if (Word == "UPROPERTY")
 			{
-				Type.Properties.push_back(ParseProperty());
+				Type.Properties.push_back(ParseProperty(Members));
 			}
 			else
 			{
-				Type.Functions.push_back(ParseFunction());
+				Type.Functions.push_back(ParseFunction(Members));
 			}
 		}
 	}
@@ -279,20 +297,34 @@ private:
 		return Parameter;
 	}
 
-	FVariableDeclaration ParseProperty()
+	FVariableDeclaration ParseProperty(FTakenNames& Members)
 	{
 		const FSpecifiers Specifiers = ParseSpecifiers(PropertySpecifiers);
+		Require(!Specifiers.Values.contains("BlueprintReadOnly") || !Specifiers.Values.contains("BlueprintReadWrite"),
+			"a property cannot be both BlueprintReadOnly and BlueprintReadWrite");
 		FVariableDeclaration Property = ParseType();
-		Property.Name = ExpectWord();
+		Property.Name = ExpectNewName(Members);
 		Property.Flags = Specifiers.Flags;
-		if (!Accept("=")) // An initial value is the compiler's business.
+		if (Accept("="))
 		{
-			Expect(";");
+			SkipInitialValue();
 		}
+		Expect(";");
 		return Property;
 	}
 
-	FFunctionDeclaration ParseFunction()
+	/** The value is the compiler's business, but a member declared after it would go unreflected. */
+	void SkipInitialValue()
+	{
+		for (int Depth = 0; Depth > 0 || Peek().Text != ";"; SkipToken())
+		{
+			const std::string& Text = Peek().Text;
+			Require(Depth > 0 || Text != ",", "a UPROPERTY declares only one member");
+			Depth += (Text == "(" || Text == "{") - (Text == ")" || Text == "}");
+		}
+	}
+
+	FFunctionDeclaration ParseFunction(FTakenNames& Members)
 	{
 		FFunctionDeclaration Function;
 		Function.Flags = ParseSpecifiers(FunctionSpecifiers).Flags;
@@ -306,13 +338,14 @@ private:
 			}
 		}
 		Expect("void");
-		Function.Name = ExpectWord();
+		Function.Name = ExpectNewName(Members);
 		Expect("(");
+		FTakenNames Parameters;
 		for (bool bMore = Peek().Text != ")"; bMore; bMore = Accept(","))
 		{
 			Require(!bIsEvent, "parameters are not supported on a BlueprintImplementableEvent");
 			Function.Parameters.push_back(ParseParameterType());
-			Function.Parameters.back().Name = ExpectWord();
+			Function.Parameters.back().Name = ExpectNewName(Parameters);
 		}
 		Expect(")");
 		Expect(";");
