@@ -20,6 +20,8 @@ TEST(Content, IsRefusedWhatAGraphCannotDo)
 	EXPECT_THROW(BindEvent(*Client, "OnLoginResponse", *Listener.Object, "OnLoadScoreResponse"), FContentError);
 	EXPECT_THROW(BindEvent(*Instance, "WidgetClass", *Listener.Object, "OnLoginResponse"), FContentError);
 	EXPECT_THROW(Blueprint.Implement("EndLoadingScreen", {}), FContentError);
+	Blueprint.Implement("LevelLoaded", {});
+	EXPECT_THROW(Blueprint.Implement("LevelLoaded", {}), FContentError);
 	EXPECT_THROW(Blueprint.SetDefault("WidgetClass", UWorld::StaticClass()), FContentError);
 	EXPECT_THROW(Blueprint.SetDefault("WidgetClass", Client.Get()), FContentError);
 	EXPECT_THROW(MakeProfile(TEXT("17")).With("Id", "18"), FContentError);
@@ -28,4 +30,9 @@ TEST(Content, IsRefusedWhatAGraphCannotDo)
 	BindEvent(*Client, "OnLogoutResponse", *Listener.Object, "OnLoginResponse");
 	EXPECT_EQ(FValue::FromRecord(FLoginRequest()).With("Password", "a\"\n").ToJson(),
 		R"({"Username":"","Password":"a\"\n"})");
+}
+
+TEST(Content, TakesAWideLiteralForAText)
+{
+	EXPECT_EQ(FValue(TEXT("ada")).ToJson(), R"("ada")");
 }

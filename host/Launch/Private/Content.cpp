@@ -99,6 +99,10 @@ void FBlueprint::Implement(FName EventName, FEventBody Body)
 {
 	const UFunction& Event =
 		FindFunction(*Class->SuperClass, EventName, FUNC_BlueprintEvent, "is no event that a Blueprint can implement");
+	if (Class->FindFunctionByName(EventName) != &Event)
+	{
+		Refuse(*Class, EventName, "is implemented already");
+	}
 	AddFunction(EventName, Event, std::move(Body));
 }
 

@@ -33,7 +33,7 @@ public:
 	/** Sets a property in the class defaults. */
 	void SetDefault(FName PropertyName, const FValue& Value);
 
-	/** Gives a body to an event that the parent offers. */
+	/** Gives a body to an event that the parent offers, once. */
 	void Implement(FName EventName, FEventBody Body);
 
 	/** Adds a custom event with the parameters of a signature, so that it can be bound to events of that type. */

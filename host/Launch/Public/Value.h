@@ -25,7 +25,11 @@ public:
 	FValue(const FString& Text);
 	FValue(const std::string& Text);
 	FValue(const char* Text) : FValue(std::string(Text)) {}
+	FValue(const TCHAR* Text) : FValue(FString(Text)) {}
 	FValue(UObject* Object);
+
+	/** Any other pointer would become a boolean. */
+	FValue(const void*) = delete;
 
 	/** An empty value of the property's type. */
 	explicit FValue(const FProperty& Property);
