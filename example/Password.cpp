@@ -9,6 +9,17 @@ namespace
 {
 termios OriginalMode;
 
+/** Also a signal handler. */
+void PromptWithoutEcho(int = 0)
+{
+	termios QuietMode = OriginalMode;
+	QuietMode.c_lflag = (QuietMode.c_lflag & ~ECHO) | ECHONL;
+	tcsetattr(STDIN_FILENO, TCSANOW, &QuietMode);
+
+	constexpr char Prompt[] = "Password: ";
+	[[maybe_unused]] const ssize_t Written = write(STDERR_FILENO, Prompt, sizeof(Prompt) - 1);
+}
+
 void RestoreTerminalAndEnd(int Signal)
 {
 	tcsetattr(STDIN_FILENO, TCSANOW, &OriginalMode);
@@ -26,16 +37,15 @@ std::optional<std::string> ReadPassword()
 		{
 			std::signal(Signal, RestoreTerminalAndEnd);
 		}
-		termios QuietMode = OriginalMode;
-		QuietMode.c_lflag = (QuietMode.c_lflag & ~ECHO) | ECHONL;
-		tcsetattr(STDIN_FILENO, TCSANOW, &QuietMode);
-		std::cerr << "Password: ";
+		std::signal(SIGCONT, PromptWithoutEcho); // After Ctrl-Z, the shell has turned the echo back on.
+		PromptWithoutEcho();
 	}
 
 	std::string Line;
 	const bool bRead = !std::getline(std::cin, Line).fail();
 	if (bIsTerminal)
 	{
+		std::signal(SIGCONT, SIG_DFL);
 		tcsetattr(STDIN_FILENO, TCSANOW, &OriginalMode);
 	}
 

@@ -81,12 +81,11 @@ private:
 std::optional<int32> ReadNumber(const FValue& Progress, const char* Field, int32 Increase = 0)
 {
 	const std::string Text = Progress[Field].AsText();
-	const char* const End = Text.data() + Text.size();
 	int32 Number = 0;
-	const auto [Stop, Error] = std::from_chars(Text.data(), End, Number);
-	if (!Text.empty() && (Stop != End || Error != std::errc() || Number > std::numeric_limits<int32>::max() - Increase))
+	std::from_chars(Text.data(), Text.data() + Text.size(), Number);
+	if (!Text.empty() && (std::to_string(Number) != Text || Number > std::numeric_limits<int32>::max() - Increase))
 	{
-		std::cerr << "SendScore failed: the loaded " << Field << " gives no 32-bit number to send\n";
+		std::cerr << "SendScore failed: the loaded " << Field << " cannot go back unharmed as a 32-bit number\n";
 		return std::nullopt;
 	}
 	return Number + Increase;
@@ -140,6 +139,11 @@ bool Play(FHost& Host, const FPlaySettings& Settings)
 		Online.Call("Login", {Settings.Urls.Login, Settings.Username, Settings.Password});
 	if (!Profile)
 	{
+		return false;
+	}
+	if ((*Profile)["Id"].AsText().empty())
+	{
+		std::cerr << "Login failed: the profile has no Id\n";
 		return false;
 	}
 

@@ -3,6 +3,8 @@
 
 #include <fstream>
 #include <map>
+#include <poll.h>
+#include <pty.h>
 #include <sys/wait.h>
 
 using testing::ElementsAre;
@@ -60,6 +62,18 @@ std::pair<FRun, FLines> RunAgainst(std::map<std::string, std::string> Answers)
 	}
 	return {Run, Received};
 }
+
+/** What a terminal shows until it has shown that text, or has closed or been silent for long. */
+std::string ReadUntil(int Terminal, const std::string& Text)
+{
+	std::string Shown;
+	pollfd Wanted = {Terminal, POLLIN, 0};
+	for (char Byte = 0; !Shown.ends_with(Text) && poll(&Wanted, 1, 20'000) == 1 && read(Terminal, &Byte, 1) == 1;)
+	{
+		Shown += Byte;
+	}
+	return Shown;
+}
 }
 
 TEST(Example, PlaysThroughAgainstItsSampleService)
@@ -91,10 +105,13 @@ TEST(Example, StopsAtAFailedStepAndLogsOutIfItLoggedIn)
 {
 	const std::tuple<const char*, const char*, const char*, const char*> Cases[] = {
 		{"/in", R"({"Result":"YES"})", "Login", "/in"},
+		{"/in", R"({"Result":"yes","Content":{"Id":""}})", "Login", "/in"},
 		{"/load", "<html>", "LoadScore", "/in/load/out"},
 		{"/load", "", "LoadScore", "/in/load/out"},
 		{"/load", R"({"Result":"yes","Content":{"lastLevel":"3rd"}})", "SendScore", "/in/load/out"},
 		{"/load", R"({"Result":"yes","Content":{"totalScore":2147483548}})", "SendScore", "/in/load/out"},
+		{"/load", R"({"Result":"yes","Content":{"selectedCharacters":"0101"}})", "SendScore", "/in/load/out"},
+		{"/load", R"({"Result":"yes","Content":{"currentLevel":"-0"}})", "SendScore", "/in/load/out"},
 		{"/send", "{}", "SendScore", "/in/load/send/out"},
 		{"/out", "{}", "Logout", "/in/load/send/out"},
 	};
@@ -131,4 +148,37 @@ TEST(Example, SaysWhatIsWrongAndNoSecret)
 		EXPECT_THAT(Run.Errors + testing::PrintToString(Run.Output),
 			testing::Not(testing::AnyOf(HasSubstr("sesame"), HasSubstr(TestKey))));
 	}
+}
+
+TEST(Example, DoesNotEchoThePasswordEvenAfterItWasSuspended)
+{
+	const FConfigFolder Folder("", TestGameIni + SamplePupil);
+	int Terminal = -1;
+	const pid_t Child = forkpty(&Terminal, nullptr, nullptr, nullptr);
+	ASSERT_GE(Child, 0);
+	if (Child == 0)
+	{
+		execl(EXAMPLE_PROGRAM, EXAMPLE_PROGRAM, "--config", Folder.Path.c_str(), "--user", "ada", nullptr);
+		_exit(EXIT_FAILURE);
+	}
+	ReadUntil(Terminal, "Password: ");
+
+	// A shell turns the echo on for itself when a job stops, and leaves it so when the job goes on.
+	kill(Child, SIGSTOP);
+	waitpid(Child, nullptr, WUNTRACED);
+	termios Mode = {};
+	tcgetattr(Terminal, &Mode);
+	EXPECT_FALSE(Mode.c_lflag & ECHO);
+	Mode.c_lflag |= ECHO;
+	tcsetattr(Terminal, TCSANOW, &Mode);
+	kill(Child, SIGCONT);
+	ReadUntil(Terminal, "Password: ");
+
+	EXPECT_EQ(write(Terminal, "sesame\n", 7), 7);
+	EXPECT_THAT(
+		ReadUntil(Terminal, "Goodbye"), testing::AllOf(HasSubstr("Goodbye"), testing::Not(HasSubstr("sesame"))));
+	tcgetattr(Terminal, &Mode);
+	EXPECT_TRUE(Mode.c_lflag & ECHO);
+	close(Terminal);
+	waitpid(Child, nullptr, 0);
 }
