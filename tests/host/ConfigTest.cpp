@@ -24,7 +24,7 @@ TEST(Config, ABadOneStopsTheStartAndSaysWhere)
 		{"[HTTP", "DefaultEngine.ini:1:"},
 		{"[HTTP] bEnableHttp=false", "DefaultEngine.ini:1:"},
 		{"[ HTTP ]\nbEnableHttp=false", "DefaultEngine.ini:1:"},
-		{"\n[HTTP\t]\nbEnableHttp=false", "DefaultEngine.ini:2:"},
+		{"\n\f[HTTP\t]\nbEnableHttp=false", "DefaultEngine.ini:2:"},
 		{"; c\r[HTTP]\rbEnableHttp=false\r", "DefaultEngine.ini:1:"},
 		{"[HTTP]\n\uFEFFbEnableHttp=false", "DefaultEngine.ini:2:"},
 		{"[\uFEFFHTTP]\nbEnableHttp=false", "DefaultEngine.ini:1:"},

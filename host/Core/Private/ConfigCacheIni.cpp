@@ -33,7 +33,7 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 bool WouldBeMisread(std::string_view Line)
 {
 	const auto SkipBlanks = [](std::string_view Text)
-	{ return Text.substr(std::min(Text.find_first_not_of(" \t\r"), Text.size())); };
+	{ return Text.substr(std::min(Text.find_first_not_of(" \t\r\v\f"), Text.size())); };
 	const auto IsBlankOrComment = [](std::string_view Text)
 	{ return Text.empty() || Text[0] == ';' || Text[0] == '#'; };
 
