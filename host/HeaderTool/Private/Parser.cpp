@@ -319,7 +319,8 @@ private:
 		for (int Depth = 0; Depth > 0 || Peek().Text != ";"; SkipToken())
 		{
 			const std::string& Text = Peek().Text;
-			Require(Depth > 0 || Text != ",", "a UPROPERTY declares only one member");
+			Require(Depth > 0 || Text != ",",
+				"a UPROPERTY declares only one member; a value with a comma needs parentheses");
 			Depth += (Text == "(" || Text == "{") - (Text == ")" || Text == "}");
 		}
 	}
