@@ -4,7 +4,6 @@
 #include "Host/Setting.h"
 #include "Host/Text.h"
 
-#include <cctype>
 #include <fstream>
 #include <functional>
 #include <ini.h>
@@ -18,7 +17,7 @@ namespace
 using FEntryHandler = std::function<void(const char* Section, const char* Key, const char* Value)>;
 
 constexpr const char* ExpectedForms = "expected [Section], Key=Value or a ; comment";
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view Blanks = " \t\r\v\f";
 
 // No message quotes the file, since a line may hold a secret.
 [[noreturn]] void RejectLine(const std::string& Path, int Line, const char* Reason)
@@ -33,7 +32,7 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 bool WouldBeMisread(std::string_view Line)
 {
 	const auto SkipBlanks = [](std::string_view Text)
-	{ return Text.substr(std::min(Text.find_first_not_of(" \t\r\v\f"), Text.size())); };
+	{ return Text.substr(std::min(Text.find_first_not_of(Blanks), Text.size())); };
 	const auto IsBlankOrComment = [](std::string_view Text)
 	{ return Text.empty() || Text[0] == ';' || Text[0] == '#'; };
 
@@ -41,7 +40,7 @@ bool WouldBeMisread(std::string_view Line)
 	if (Line.starts_with('['))
 	{
 		const std::size_t End = Line.find(']');
-		const auto IsBlank = [](unsigned char Character) { return std::isspace(Character) != 0; };
+		const auto IsBlank = [](char Character) { return Blanks.find(Character) != std::string_view::npos; };
 		return End == std::string_view::npos || IsBlank(Line[1]) || IsBlank(Line[End - 1]) ||
 			!IsBlankOrComment(SkipBlanks(Line.substr(End + 1)));
 	}

@@ -19,7 +19,6 @@ public:
 
 	FString GetContentAsString() const override
 	{
-		constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 		return FromUtf8(std::string_view(Body).substr(Body.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0));
 	}
 

@@ -1,9 +1,8 @@
 #include "Parser.h"
 
+#include "Host/Text.h"
 #include "Lexer.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <regex>
 
@@ -118,9 +117,8 @@ private:
 
 	std::string ExpectNewName(FTakenNames& Taken)
 	{
-		std::string Lower = Peek().Text;
-		std::ranges::transform(Lower, Lower.begin(), [](unsigned char Character) { return std::tolower(Character); });
-		Require(Taken.insert(Lower).second, "the name " + Peek().Text + " is taken, as reflected names ignore case");
+		Require(Taken.insert(ToLowerAscii(Peek().Text)).second,
+			"the name " + Peek().Text + " is taken, as reflected names ignore case");
 		return ExpectWord();
 	}
 
